@@ -14,6 +14,7 @@
 #include <QtTest>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -24,6 +25,10 @@
 #include <QTableView>
 
 #include <qwt_plot_barchart.h>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 class TestHistory : public QObject
 {
@@ -128,25 +133,49 @@ private slots:
         FreeGroup(nullptr, -1);
     }
 
-    // An archive that cannot be used costs one status line; the download is shown as ever.
+    // An archive that cannot be used costs one status line; the download is shown as ever, and
+    // History waits for a server that never answers without holding up the window.
     void archiveTroubleIsOneStatusLine()
     {
-        const QString notArchive = dir.filePath("notes.txt");
-        QVERIFY(writeFile(notArchive, "NO,Material\n"));
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);  // takes connections, never answers
+        sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};
+        socklen_t length = sizeof address;
+        QVERIFY(bind(fd, (sockaddr*)&address, length) == 0 && listen(fd, 8) == 0 &&
+                getsockname(fd, (sockaddr*)&address, &length) == 0);
+        const int nPort = ntohs(address.sin_port);
         QSettings settings("hardness-tester", "hardness-tester");
-        settings.setValue("archive/url", notArchive);
+        settings.setValue("archive/url", QString("postgresql://lab:secret@127.0.0.1:%1/hardness?connect_timeout=2").arg(nPort));
         settings.sync();
+        const QString problem = QString("Archive hardness on 127.0.0.1: connection to server at \"127.0.0.1\", "
+                                        "port %1 failed: timeout expired").arg(nPort);
 
         MainWindow w;
         w.show();
         QVERIFY(download(1));
-        QTRY_VERIFY(w.statusBar()->currentMessage().endsWith(" :Not archived: Archive " + notArchive +
-                                                              ": file is not a database"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.statusBar()->currentMessage().endsWith(" :Not archived: " + problem), 10000);
         QCOMPARE(pTable->item(0, 0)->text().isEmpty(), false);
         QStatusTipEvent tip{QString()};  // the pointer crossing the menu keeps that line
         QCoreApplication::sendEvent(&w, &tip);
         QVERIFY(w.statusBar()->currentMessage().contains(" :Not archived: "));
+
+        QStringList shown;
+        ModalAnswerer answerer([&](QWidget* modal) {
+            auto* history = qobject_cast<MyHistoryDialog*>(modal);
+            QLabel* status = nullptr;
+            for (QLabel* label : modal->findChildren<QLabel*>())
+                status = label->accessibleName() == "Archive status" ? label : status;
+            QSignalSpy loaded(history, &MyHistoryDialog::sigLoaded);
+            shown << status->text();
+            if (loaded.wait(10000))
+                shown << status->text();
+        });
+        for (QAction* item : w.menuBar()->findChildren<QAction*>()) {
+            if (item->text() == "History...")
+                item->trigger();
+        }
+        QCOMPARE(shown, (QStringList{"Loading...", problem}));
         settings.remove("archive/url");
+        close(fd);
         FreeGroup(nullptr, -1);
     }
 };
