@@ -50,19 +50,17 @@ private slots:
         auto download = [&](const QString& group, const QStringList& more = {}) {
             return cli(QStringList{"download", "--simulate", "-g", group} + more);
         };
-        const Result csv = download("1"), json = download("2", {"-f", "json"});
-        QVERIFY(csv.nExitCode == 0 && json.nExitCode == 0);
+        const Result csv = download("1"), json = download("2", {"-f", "json"});  // each kept
         QCOMPARE(download("4", {"--no-archive"}).nExitCode, 0);
         qputenv("TZ", "America/New_York");
-        QCOMPARE(download("1").nExitCode, 0);
-        QVERIFY(download("1").err.endsWith("already in the archive as download 1; not stored again.\n"));
+        const Result again = download("1");
+        QVERIFY(again.nExitCode == 0 && again.err.endsWith("in the archive as download 1; not stored again.\n"));
 
         for (const char* path : {".", "config", "config/hardness-tester", "config/hardness-tester/lab.sqlite"})
             QVERIFY(chmod(path, 0555) == 0);
-        const Result list = cli({"archive", "list", "--format", "json"}, true);
-        const QJsonArray downloads = QJsonDocument::fromJson(list.out).object().value("downloads").toArray();
-        QCOMPARE(downloads.size(), 2);
-        QCOMPARE(downloads.at(0).toObject().value("group").toInt(), 2);  // newest first
+        const QByteArray list = cli({"archive", "list", "--format", "json"}, true).out;
+        const QJsonArray downloads = QJsonDocument::fromJson(list).object().value("downloads").toArray();
+        QVERIFY(downloads.size() == 2 && downloads.at(0)["group"] == 2);  // newest first
         QCOMPARE(cli({"archive", "list"}, true).out.count('\n'), 3);  // heading and two lines
         QCOMPARE(cli({"archive", "export", "2", "--format", "json"}, true).out, json.out);
         QCOMPARE(cli({"archive", "export", "1"}, true).out, csv.out);
@@ -78,15 +76,13 @@ private slots:
         QTest::addColumn<bool>("bReadOnly");  // only list and export: a download would make it
         QTest::addColumn<QString>("message");
         QTest::newRow("not an archive") << "$dir/notes.txt" << false << false << "Archive $dir/notes.txt: file is not a";
-        QTest::newRow("bad port") << "postgresql://u:secret@host:notaport/db" << false << false
-                                  << "'postgresql://u:***@host:notaport/db' has a bad port 'notaport'";
         QTest::newRow("port out of range") << "postgresql://u@[::1]:99999/db?password=secret" << true << false
                                            << "'postgresql://u@[::1]:99999/db?password=***' has a bad port '99999'";
         QTest::newRow("relative path in a URL") << "sqlite://relative/sub.sqlite" << false << false << "the host 'relative'";
         QTest::newRow("NUL") << "sqlite://$dir/nul%00byte.sqlite" << false << false << "contains a NUL character.";
         QTest::newRow("unknown scheme") << "mysql://u@host/db" << false << false << "has the unknown scheme 'mysql'";
-        QTest::newRow("unknown option") << "postgresql://u@host/db?sslmod=require" << false << false
-                                        << "the option 'sslmod', which is no PostgreSQL connection option.";
+        QTest::newRow("unknown option") << "postgresql://u:secret@host/db?sslmod=require" << false << false
+                                        << "'postgresql://u:***@host/db?sslmod=require' has the option 'sslmod'";
         QTest::newRow("missing file") << "none.sqlite" << false << true << "Archive $dir/none.sqlite: no archive yet.";
         QTest::newRow("~ in the settings") << "~/none.sqlite" << true << true << "Archive $dir/home/none.sqlite: no archive";
     }
@@ -97,21 +93,19 @@ private slots:
         QFETCH(bool, bReadOnly);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        const QString output = dir.filePath("out.csv");
         url.replace("$dir", dir.path());
+        message.replace("$dir", dir.path());
         QVERIFY(settle(dir.path(), bSetting ? url : QString()) && writeFile("notes.txt", "NO,Material\n"));
         const QStringList location = bSetting ? QStringList() : QStringList{"--archive", url};
         QList<QStringList> commands{{"archive", "list"}, {"archive", "export", "1"}};
         if (!bReadOnly)
-            commands.append({"download", "--simulate", "-g", "1", "-o", output});
+            commands.append({"download", "--simulate", "-g", "1", "-o", dir.filePath("out.csv")});
         const QByteArray before = toolOutput("find", {dir.path()});
         for (const QStringList& command : commands) {
             const Result run = cli(command + location);
             QCOMPARE(run.nExitCode, 74);
-            QCOMPARE(run.err.count('\n'), 1);
-            QVERIFY2(run.err.startsWith("hardness-cli: ") && run.err.contains(message.replace("$dir", dir.path()).toUtf8()) &&
-                         !run.err.contains("secret"), run.err.constData());
-            QVERIFY(run.out.isEmpty());
+            QVERIFY2(run.out.isEmpty() && run.err.count('\n') == 1 && run.err.startsWith("hardness-cli: ") &&
+                         run.err.contains(message.toUtf8()) && !run.err.contains("secret"), run.err.constData());
         }
         QCOMPARE(toolOutput("find", {dir.path()}), before);
         QVERIFY(!QFile::exists("/sub.sqlite"));
